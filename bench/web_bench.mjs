@@ -1,5 +1,7 @@
 // The web page's figures: its payload, how soon it shows the hand (served,
-// over a slow network and from disk), and the pace of a motion in headless Chromium.
+// over a slow network and from disk), how it starts (the drawing buffer's
+// size at each draw before the first frame, the longest task before the page
+// is ready) and the pace of a motion in headless Chromium.
 // Usage: node bench/web_bench.mjs SITE_FOLDER [OTHER_SITE_FOLDER]   (bash scripts/bench.sh --web)
 // With another build's site (an earlier commit's, say), its first frame is
 // taken in the same run, loads taking turns and each going first in every
@@ -14,6 +16,7 @@ import { gzipSync } from 'node:zlib';
 import {
   emulateSlowNetwork, launchChromium, openPage, serveSite, slowNetwork, typeKeys, waitUntilIdle, waitUntilReady,
 } from '../tests/web/drivers/page_session.mjs';
+import { drawSizesBeforeFirstFrame, longestTaskBeforeReady, startSettings } from './page_start.mjs';
 
 const [site, otherSite] = process.argv.slice(2);
 const loads = otherSite ? 31 : 11;
@@ -52,7 +55,7 @@ requestAnimationFrame(() => {
 // in a fresh context (an empty cache) each time; for the viewer, also to
 // the moment the page, read and set up, starts the viewer.
 async function firstFrameOnce(browser, url, slow) {
-  const context = await browser.newContext();
+  const context = await browser.newContext({ viewport: startSettings.desktop });
   const page = await context.newPage();
   if (slow)
     await emulateSlowNetwork(page);
@@ -66,18 +69,20 @@ async function firstFrameOnce(browser, url, slow) {
 
 // The viewer's page against the bare one, loads taking turns so that both
 // meet the same machine: served on localhost, served over the slow network,
-// and opened from disk; the viewer in the desktop program's 300 x 300
-// window, as the bare page's canvas is.
+// and opened from disk; the viewer filling its pane, and in the desktop
+// program's 300 x 300 window, as the bare page's canvas is.
 async function firstFrame(browser, url) {
   const bare = await serveSite(bareFolder);
   const other = otherSite && await serveSite(otherSite);
   const pinned = '#size=300x300';
-  const otherFile = otherSite && pathToFileURL(path.join(otherSite, 'index.html')).href + pinned;
+  const file = folder => pathToFileURL(path.join(folder, 'index.html')).href;
+  const bareFile = file(bareFolder);
   const ways = {
-    localhost: { viewer: url + pinned, bare: bare.url, other: other?.url + pinned },
-    'slow network': { viewer: url + pinned, bare: bare.url, other: other?.url + pinned, slow: true },
-    'file://': { viewer: pathToFileURL(pageFile).href + pinned, bare: pathToFileURL(path.join(bareFolder, 'index.html')).href,
-                 other: otherFile },
+    localhost: { viewer: url, bare: bare.url, other: other?.url },
+    'localhost, 300 x 300': { viewer: url + pinned, bare: bare.url, other: other?.url + pinned },
+    'slow network, 300 x 300': { viewer: url + pinned, bare: bare.url, other: other?.url + pinned, slow: true },
+    'file://': { viewer: file(site), bare: bareFile, other: otherSite && file(otherSite) },
+    'file://, 300 x 300': { viewer: file(site) + pinned, bare: bareFile, other: otherSite && file(otherSite) + pinned },
   };
   for (const [way, { slow, ...addresses }] of Object.entries(ways)) {
     const runs = { viewer: [], bare: [], other: [] };
@@ -117,8 +122,8 @@ async function firstFrame(browser, url) {
 
 // Closing the fingers one by one: 105 frames, with the lesson on (every
 // joint frame's axes and a selected joint) or off. Each frame's time is
-// taken as it is drawn; frames that fall in the same animation frame were
-// not shown.
+// that of the animation frame it is shown in; frames that fall in the same
+// animation frame were not seen.
 async function motionPace(browser, url, lesson) {
   const { page } = await openPage(browser, url);
   await waitUntilReady(page);
@@ -128,13 +133,16 @@ async function motionPace(browser, url, lesson) {
     await page.check('#axes-switch');
     await page.evaluate(() => window.handViewer.select('d3.s1'));
   }
+  // Each animation frame, the motion's frames shown since the last one.
   await page.evaluate(() => {
     window.frameTimes = [];
-    const show = viewer.showMotionFrame;  // the page's door to the viewer (viewer_door.js)
-    viewer.showMotionFrame = frame => {
-      window.frameTimes.push(document.timeline.currentTime);
-      show(frame);
+    let counted = window.handViewer.motionFrames;
+    const count = time => {
+      for (; counted < window.handViewer.motionFrames; counted++)
+        window.frameTimes.push(time);
+      requestAnimationFrame(count);
     };
+    requestAnimationFrame(count);
   });
   await typeKeys(page, '-');
   await waitUntilIdle(page);
@@ -148,10 +156,32 @@ async function motionPace(browser, url, lesson) {
   await page.close();
 }
 
+// Served and from disk: what is drawn before the first frame, and the
+// longest task before the page is ready, the median of five loads.
+async function start(browser, url) {
+  const { desktop, throttle } = startSettings;
+  for (const [way, address] of [['localhost', url], ['file://', pathToFileURL(pageFile).href]]) {
+    const { draws, other, sizes, final } = await drawSizesBeforeFirstFrame(browser, address);
+    console.log(`start, ${way}, at ${desktop.width} x ${desktop.height}: ${draws} draws before the first frame, ` +
+                `at ${sizes.join(', ')}; the canvas ends at ${final} ` +
+                againstGoal(other === 0, 'every draw at the final size'));
+    const longest = [];
+    for (let i = 0; i < 5; i++)
+      longest.push(await longestTaskBeforeReady(browser, address));
+    if (longest.includes(null)) {
+      console.log(`start, ${way}: the page marks no 'page-ready', so its tasks before ready are not told`);
+      continue;
+    }
+    console.log(`start, ${way}: longest task before ready at ${throttle}x CPU throttle ${median(longest).toFixed(0)} ms ` +
+                `(${longest.map(t => t.toFixed(0)).join(', ')}) ` + againstGoal(median(longest) <= 50, '50 ms or less'));
+  }
+}
+
 const { server, url } = await serveSite(site);
 const browser = await launchChromium();
 try {
   payload();
+  await start(browser, url);
   await firstFrame(browser, url);
   await motionPace(browser, url, false);
   await motionPace(browser, url, true);
