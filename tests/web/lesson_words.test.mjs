@@ -5,13 +5,10 @@
 // draws its faint hand, and that hand stands out from the unchanged one.
 
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import vm from 'node:vm';
+import { chapters, exercises, fill } from '../../src/web/page/lesson_words.js';
 import { fuzzyDifference, nativeCalls, nativePicture } from './support.mjs';
 
-const source = readFileSync(new URL('../../src/web/page/lesson_words.js', import.meta.url), 'utf8');
-const { chapters, exercises, fill } = vm.runInNewContext(`${source}; lessonWords`);
 const poseOf = ({ pose: { bend, rotX, rotY, rotZ } }) => ['--bend', bend.join(), '--rot', `${rotX},${rotY},${rotZ}`];
 const framesByChapter = chapters.map(chapter => nativeCalls('', ...poseOf(chapter)));
 const numbersIn = words => (words.match(/\d+/g) ?? []).map(Number);

@@ -134,11 +134,11 @@ test('a point exercise is answered by a click where the joint will be, which sel
   await bendTo('r'.repeat((80 - pose.bend[3]) / 5));
   const [x, y] = await page.evaluate(() => {
     const joint = window.handViewer.joints().find(({ name }) => name === 'd3.s1').matrix;
-    const eye = [0, 1, 2, 3].map(r => [0, 1, 2, 3].reduce((sum, c) => sum + joint[4 * c + r] * [0, 0, 0, 1][c], 0));
-    const p = viewer.projection();
-    const clip = [0, 1, 3].map(r => [0, 1, 2, 3].reduce((sum, c) => sum + p[4 * c + r] * eye[c], 0));
+    // The joint's origin in eye space, projected as the viewer's 55-degree view does.
+    const [x, y, z] = joint.slice(12, 15);
     const box = document.getElementById('canvas').getBoundingClientRect();
-    return [box.left + (clip[0] / clip[2] + 1) / 2 * box.width, box.top + (1 - clip[1] / clip[2]) / 2 * box.height];
+    const f = 1 / Math.tan(27.5 * Math.PI / 180);
+    return [box.left + (1 + f * box.height / box.width * x / -z) / 2 * box.width, box.top + (1 - f * y / -z) / 2 * box.height];
   });
   await bendTo('f'.repeat((80 - pose.bend[3]) / 5));
   await page.click('#tab-learn');

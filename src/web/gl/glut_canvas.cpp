@@ -6,6 +6,7 @@
 // page's scripts', not GLUT's.
 
 #include <GL/glut.h>
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "fixed_function.h"
@@ -119,11 +120,29 @@ void glutSwapBuffers()
     finishDrawing();
 }
 
-// The window is shown: its size is handed over and the first frame drawn at
-// the next animation frame, in a task of its own, so that starting never
-// holds the page up for long. The browser's own loop runs the rest.
+namespace {
+
+// The size the page will show the canvas at, in device pixels: its pane's,
+// or the link's; 0 x 0 while the canvas is hidden.
+EM_JS(void, askShownSize, (int* size), {
+    const [width, height] = Module.windowSize();
+    HEAP32[size >> 2] = width;
+    HEAP32[(size >> 2) + 1] = height;
+});
+
+}  // namespace
+
+// The window is shown at the size the page shows it at, so that the first
+// frame, and every draw before it, is at the size the user sees. Its size
+// is handed over and the first frame drawn at the next animation frame, in
+// a task of its own, so that starting never holds the page up for long.
+// The browser's own loop runs the rest.
 void glutMainLoop()
 {
+    int shown[2] = {0, 0};
+    askShownSize(shown);
+    if (shown[0] > 0 && shown[1] > 0)
+        emscripten_set_canvas_element_size(canvas, shown[0], shown[1]);
     int width = 0, height = 0;
     emscripten_get_canvas_element_size(canvas, &width, &height);
     if (reshape)

@@ -1,11 +1,11 @@
-// The viewer's WebAssembly, carried in the page as hex and made into a
-// module at once, so that the viewer can start within the page's reading,
-// before its first paint. Hex keeps every character of the page within a
-// byte, the text a browser decodes and parses fastest, and gzips a tenth
-// larger than the binary (base64: nearly a third). Browsers that have
-// Uint8Array.fromHex read it back natively; the loop is for the others.
+// The viewer's WebAssembly, carried in the page as hex and compiled from
+// the head, off the page's main thread, while the rest of the page is read.
+// Hex keeps every character of the page within a byte, the text a browser
+// decodes and parses fastest, and gzips a tenth larger than the binary
+// (base64: nearly a third). Browsers that have Uint8Array.fromHex read it
+// back natively; the loop is for the others.
 function carriedWasm(hex) {
-  return new WebAssembly.Module(Uint8Array.fromHex ? Uint8Array.fromHex(hex) : bytesOfHex(hex));
+  return WebAssembly.compile(Uint8Array.fromHex ? Uint8Array.fromHex(hex) : bytesOfHex(hex));
 }
 
 function bytesOfHex(hex) {
