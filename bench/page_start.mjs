@@ -35,8 +35,10 @@ export async function drawSizesBeforeFirstFrame(browser, address) {
   return { draws: sizes.length, other: sizes.filter(size => size !== final).length, sizes: [...new Set(sizes)], final };
 }
 
-// The longest main-thread task from the start of navigation to the page's
-// 'page-ready' mark, in ms, at the throttle.
+// The longest main-thread task of the page's own document, from the first
+// task after it began loading (the navigation's commit, which creates it,
+// is the browser's, and a bare page's as much) to the page's 'page-ready'
+// mark, in ms, at the throttle.
 export async function longestTaskBeforeReady(browser, address) {
   const context = await browser.newContext({ viewport: desktop });
   const page = await context.newPage();
@@ -52,8 +54,10 @@ export async function longestTaskBeforeReady(browser, address) {
     return null;  // a build that marks no ready moment
   const mainThread = traceEvents.find(event => event.name === 'thread_name' && event.pid === ready.pid &&
                                       event.args.name === 'CrRendererMain');
+  const loading = traceEvents.find(event => event.name === 'domLoading' && event.pid === ready.pid);
   const tasks = traceEvents.filter(event => event.pid === ready.pid && event.tid === mainThread.tid &&
-                                   event.ph === 'X' && taskNames.has(event.name) && event.ts < ready.ts);
+                                   event.ph === 'X' && taskNames.has(event.name) &&
+                                   event.ts > loading.ts && event.ts < ready.ts);
   return Math.max(...tasks.map(task => task.dur / 1000));
 }
 

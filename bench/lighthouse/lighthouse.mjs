@@ -8,9 +8,9 @@ import desktopConfig from 'lighthouse/core/config/desktop-config.js';
 import { chromiumEnvironment, chromiumFlags, chromiumPath } from '../../tests/web/drivers/chromium.mjs';
 import { serveSite } from '../../src/web/tools/serve_site.mjs';
 
-const runs = 2;
+const runs = 3;
 const categories = ['performance', 'accessibility', 'best-practices'];
-// The least score each category is to reach, best of the runs, by form factor.
+// The least score each category is to reach in every run, by form factor.
 const goals = {
   mobile: { performance: 95, accessibility: 100, 'best-practices': 100 },
   desktop: { performance: 98, accessibility: 100, 'best-practices': 100 },
@@ -23,12 +23,12 @@ const chrome = await chromeLauncher.launch({
 });
 try {
   for (const [form, config] of [['mobile', undefined], ['desktop', desktopConfig]]) {
-    const best = {};
+    const worst = {};
     for (let run = 1; run <= runs; run++) {
       const result = await lighthouse(url, { port: chrome.port, onlyCategories: categories, logLevel: 'error' }, config);
       const { categories: scores, audits } = result.lhr;
       for (const c of categories)
-        best[c] = Math.max(best[c] ?? 0, Math.round(scores[c].score * 100));
+        worst[c] = Math.min(worst[c] ?? 100, Math.round(scores[c].score * 100));
       const summary = categories.map(c => `${c} ${Math.round(scores[c].score * 100)}`).join(', ');
       // Performance is told by its score; the other categories by what failed.
       const failed = ['accessibility', 'best-practices'].flatMap(c => scores[c].auditRefs)
@@ -40,8 +40,8 @@ try {
     }
     for (const c of categories) {
       const goal = goals[form][c];
-      console.log(`${form} ${c}, best of ${runs}: ${best[c]} (goal: ${goal} or more; ` +
-                  `${best[c] >= goal ? 'met' : 'not met'})`);
+      console.log(`${form} ${c}, worst of ${runs}: ${worst[c]} (goal: ${goal} or more in each; ` +
+                  `${worst[c] >= goal ? 'met' : 'not met'})`);
     }
   }
 } finally {

@@ -17,7 +17,22 @@
 
 namespace {
 
-const char* const canvas = "#canvas";
+// The page's canvas is the runtime's Module.canvas. The viewer's context is
+// made there through the runtime's own GL tables, which every emscripten_gl
+// call reads, with nothing of emscripten's HTML5 library in between.
+EM_JS(void, setCanvasSize, (int width, int height), {
+    Module.canvas.width = width;
+    Module.canvas.height = height;
+});
+
+EM_JS(int, canvasWidth, (), { return Module.canvas.width; });
+
+EM_JS(int, canvasHeight, (), { return Module.canvas.height; });
+
+EM_JS(int, makeCanvasContext, (bool depth), {
+    const context = GL.createContext(Module.canvas, {alpha: false, antialias: false, depth, majorVersion: 1});
+    return context && GL.makeContextCurrent(context) ? 1 : 0;
+});
 
 unsigned int displayMode = 0;
 void (*display)() = nullptr;
@@ -71,25 +86,16 @@ void glutInitDisplayMode(unsigned int mode)
 
 void glutInitWindowSize(int width, int height)
 {
-    emscripten_set_canvas_element_size(canvas, width, height);
+    setCanvasSize(width, height);
 }
 
 // Without a canvas that can draw with WebGL, no window: 0, as GLUT has it.
+// The viewer asks for RGB with depth: WebGL's alpha and antialiasing, on by
+// default, would change the picture. The page may have made the context
+// already, with these same attributes, and is then given it.
 int glutCreateWindow(const char*)
 {
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    // The viewer asks for RGB with depth: WebGL's alpha and antialiasing,
-    // on by default, would change the picture. The page may have made the
-    // context already, with these same attributes, and is then given it.
-    attributes.alpha = false;
-    attributes.antialias = false;
-    attributes.depth = (displayMode & GLUT_DEPTH) != 0;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvas, &attributes);
-    if (context <= 0)
-        return 0;
-    emscripten_webgl_make_context_current(context);
-    return 1;
+    return makeCanvasContext((displayMode & GLUT_DEPTH) != 0);
 }
 
 void glutDisplayFunc(void (*callback)())
@@ -142,11 +148,9 @@ void glutMainLoop()
     int shown[2] = {0, 0};
     askShownSize(shown);
     if (shown[0] > 0 && shown[1] > 0)
-        emscripten_set_canvas_element_size(canvas, shown[0], shown[1]);
-    int width = 0, height = 0;
-    emscripten_get_canvas_element_size(canvas, &width, &height);
+        setCanvasSize(shown[0], shown[1]);
     if (reshape)
-        reshape(width, height);
+        reshape(canvasWidth(), canvasHeight());
     glutPostRedisplay();
 }
 

@@ -1,7 +1,6 @@
 #include "webgl_drawing.h"
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
 #include <webgl/webgl1.h>
 
 #include <cstddef>
@@ -216,12 +215,15 @@ void pointAttributesAt(GLuint buffer, GLsizei stride, std::size_t secondOffset)
                                      reinterpret_cast<const void*>(secondOffset));
 }
 
+// Lets the browser build the programs while the page goes on (the one
+// extension the layer asks for), where it can.
+EM_JS(bool, enableParallelBuilds, (), { return !!GLctx.getExtension('KHR_parallel_shader_compile'); });
+
 }  // namespace
 
 void buildWebGLPrograms()
 {
-    parallelBuilds = emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(),
-                                                       "KHR_parallel_shader_compile");
+    parallelBuilds = enableParallelBuilds();
     shaders.litVertex = compile(GL_VERTEX_SHADER, litVertexShader);
     shaders.lineVertex = compile(GL_VERTEX_SHADER, lineVertexShader);
     shaders.fragment = compile(GL_FRAGMENT_SHADER, fragmentShader);
