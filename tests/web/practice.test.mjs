@@ -198,6 +198,7 @@ test('Learn first shown opens chapter 1; a chapter opens clean, as a fresh page 
 test('a lecturer\'s exercise in an embed, in a sandboxed frame: its words as text, worked out in the listing beside ' +
      'it, no progress kept, the host told its own id', async () => {
   const { page, seen } = await openPage(web.browser, `${web.url}#size=300x300`);
+  await waitUntilReady(page);  // its content replaced with nothing of its own still to set up
   const words = 'Which call bends the <b>index</b> knuckle?';
   await page.setContent(`<iframe sandbox="allow-scripts" width="700" height="400"
     src="${web.url}#embed&ex=call:114&prompt=${encodeURIComponent(words)}"></iframe>`);
