@@ -3,7 +3,9 @@
 // the lesson: the canvas with its joint frames and that joint selected,
 // beside it the drawing stepped to that joint's box, and the step's
 // numbers) as headless Chromium shows it, after answering n and typing KEYS
-// ('\b' for Backspace), once the page is idle.
+// ('\b' for Backspace), once the page is idle. Each picture is taken with
+// nothing focused, the pointer off the page's controls and no transition
+// under way, so that a second run makes the same pixels.
 // Usage: node screenshot.mjs SITE_FOLDER FILE canvas|page|phone|lesson [KEYS]
 import { writeFile } from 'node:fs/promises';
 import { PNG } from 'pngjs';
@@ -37,14 +39,29 @@ async function stepToBoxOf(page, name) {
   await waitUntilIdle(page);
 }
 
+// The page at rest: no focus ring on whichever control had focus last, no
+// hover on the one last clicked, and that state painted before the capture.
+// Screenshots also finish any transition that reduced motion leaves running.
+async function settle(page) {
+  await page.mouse.move(0, 0);
+  await page.evaluate(() => new Promise(painted => {
+    document.activeElement?.blur();
+    requestAnimationFrame(() => requestAnimationFrame(painted));
+  }));
+}
+
 async function picture(page, framing) {
-  if (framing === 'canvas')
+  if (framing === 'canvas') {
+    await settle(page);
     return canvasPicture(page);
+  }
   if (framing === 'lesson') {
     await page.evaluate(() => window.handViewer.select('d3.s1'));
     await waitUntilIdle(page);
+    await settle(page);
     const selected = await canvasPicture(page);
     await stepToBoxOf(page, 'd3.s1');
+    await settle(page);
     // The step's text alone, not the width of its rows; the stack's box, which scrolls.
     const text = await page.evaluate(() => {
       const boxes = ['step-where', 'step-matrices', 'stack'].map(id => {
@@ -56,11 +73,13 @@ async function picture(page, framing) {
       const [right, bottom] = [Math.max(...boxes.map(box => box.right)), Math.max(...boxes.map(box => box.bottom))];
       return { x: left + scrollX, y: top + scrollY, width: Math.ceil(right - left), height: Math.ceil(bottom - top) };
     });
-    return besideEachOther([selected, await canvasPicture(page), await page.screenshot({ clip: text, fullPage: true })]);
+    return besideEachOther([selected, await canvasPicture(page),
+                            await page.screenshot({ clip: text, fullPage: true, animations: 'disabled' })]);
   }
   // The whole page, in the middle of the lesson.
   await stepToBoxOf(page, 'd3.s1');
-  return page.screenshot();
+  await settle(page);
+  return page.screenshot({ animations: 'disabled' });
 }
 
 const [site, file, framing, keys = ''] = process.argv.slice(2);
@@ -69,12 +88,15 @@ const browser = await launchChromium();
 try {
   // A laptop's browser, and a phone held upright, at one pixel per CSS pixel
   // to keep the files small; the canvas alone is the desktop program's 300 x 300 window.
+  // Reduced motion turns the page's transitions off: a tab or button changed
+  // just before the capture would otherwise be caught halfway between colours.
   const devices = {
     page: { viewport: { width: 1280, height: 800 } },
     phone: { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
   };
   const pinned = framing === 'canvas' || framing === 'lesson' ? '#size=300x300' : '';
-  const { page, seen } = await openPage(browser, url + pinned, undefined, devices[framing] ?? {});
+  const { page, seen } = await openPage(browser, url + pinned, undefined,
+                                        { reducedMotion: 'reduce', ...devices[framing] });
   await waitUntilReady(page);
   await typeKeys(page, 'n');
   if (framing === 'lesson') {
