@@ -5,7 +5,7 @@
 // numbers) as headless Chromium shows it, after answering n and typing KEYS
 // ('\b' for Backspace), once the page is idle. Each picture is taken with
 // nothing focused, the pointer off the page's controls and no transition
-// under way, so that a second run makes the same pixels.
+// under way, so that a second run makes the same bytes.
 // Usage: node screenshot.mjs SITE_FOLDER FILE canvas|page|phone|lesson [KEYS]
 import { writeFile } from 'node:fs/promises';
 import { PNG } from 'pngjs';
@@ -26,6 +26,11 @@ function besideEachOther(pictures, gap = 16) {
   }
   return PNG.sync.write(joined);
 }
+
+// The same pixels in the same bytes: Chromium's encoder, pressed for time,
+// can pack them differently from run to run. The pictures are opaque, so RGB;
+// zlib's default strategy packs flat colour tighter than pngjs's choice.
+const reencoded = picture => PNG.sync.write(PNG.sync.read(picture), { colorType: 2, deflateStrategy: 0 });
 
 // Selects a joint and steps the drawing to its segment's box: the first cube drawn after it.
 async function stepToBoxOf(page, name) {
@@ -106,7 +111,7 @@ try {
   }
   await typeKeys(page, keys.replaceAll('\\b', '\b'));
   await waitUntilIdle(page);
-  await writeFile(file, await picture(page, framing));
+  await writeFile(file, reencoded(await picture(page, framing)));
   if (seen.errors.length > 0)
     console.error(seen.errors.join('\n'));
   console.log(`Saved ${file}`);
