@@ -9,12 +9,12 @@
 // driver can touch (Firefox; Chromium's touch screen is touch.test.mjs's), and
 // the errors the page threw or logged, where the engine tells them (null where not).
 
-import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
 import { Builder, By, Key } from 'selenium-webdriver';
+import { DriverService } from 'selenium-webdriver/remote/index.js';
 import { keepErrors, launchChromium } from './page_session.mjs';
 import { startXvfb } from './xvfb.mjs';
 
@@ -22,16 +22,37 @@ export const engineNames = ['chromium', 'firefox', 'webkit'];
 
 export const viewport = { width: 800, height: 900 };
 
+// Asked in the page at every animation frame, where what the tests wait
+// for changes, for up to `patience` ms: one round trip to the driver, not
+// one a poll. A condition that throws does not hold yet.
+async function untilHolds({ source, arg, patience }) {
+  const holds = (0, eval)(`(${source})`);
+  for (const end = performance.now() + patience; ;) {
+    try {
+      if (await holds(arg))
+        return true;
+    } catch {
+    }
+    if (performance.now() > end)
+      return false;
+    await new Promise(resolve => requestAnimationFrame(resolve));
+  }
+}
+
 // What every engine's tab does alike, on top of its own evaluate.
 function tab(own) {
   return {
     ...own,
-    // Through a navigation too: a page on its way answers nothing.
+    // Through a navigation too: the page that goes away ends the wait in
+    // it, and the next page is asked again. Asked a few seconds at a time,
+    // well within WebDriver's 30 s for a script.
     async waitFor(fn, arg, timeout = 60000) {
-      for (const end = Date.now() + timeout; !(await own.evaluate(fn, arg).catch(() => false));) {
+      for (const end = Date.now() + timeout; ;) {
+        const patience = Math.max(0, Math.min(5000, end - Date.now()));
+        if (await own.evaluate(untilHolds, { source: String(fn), arg, patience }).catch(() => false))
+          return;
         if (Date.now() > end)
           throw new Error(`waited ${timeout} ms for ${fn}`);
-        await new Promise(resolve => setTimeout(resolve, 20));
       }
     },
     text: selector => own.evaluate(s => document.querySelector(s).textContent, selector),
@@ -108,10 +129,13 @@ const miniBrowser = () => ['x86_64-linux-gnu', 'aarch64-linux-gnu', 'i386-linux-
 async function webkit() {
   const screen = await startXvfb();
   const port = await freePort();
-  const server = spawn(process.env.WEBKIT_WEBDRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`],
-                       { stdio: 'ignore', env: { ...process.env, DISPLAY: screen.display } });
+  // Started, it answers only once it listens: a busy machine takes a while.
+  const server = new DriverService(process.env.WEBKIT_WEBDRIVER || '/usr/bin/WebKitWebDriver', {
+    port, args: [`--port=${port}`], loopback: true, env: { ...process.env, DISPLAY: screen.display },
+  });
   const stop = () => { server.kill(); screen.stop(); };
-  const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+  const address = await server.start(60000).catch(error => { stop(); throw error; });
+  const driver = await new Builder().usingServer(address).withCapabilities({
     browserName: 'MiniBrowser',
     'webkitgtk:browserOptions': {
       binary: process.env.MINIBROWSER || miniBrowser(),
