@@ -8,7 +8,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { PNG } from 'pngjs';
 import {
-  canvasPicture, emulateSlowNetwork, launchChromium, openPage, typeKeys, waitUntilIdle, waitUntilReady,
+  animationFrames, canvasPicture, emulateSlowNetwork, launchChromium, openPage, typeKeys, waitUntilIdle, waitUntilReady,
 } from './drivers/page_session.mjs';
 import { fuzzyDifference, isLit, nativePicture, nativePictures, site, siteInChromium } from './support.mjs';
 
@@ -159,7 +159,7 @@ test('a paused motion holds its frame, steps a frame at a time, plays on with th
   await page.click('#pause');
   await typeKeys(page, '/.');
   await page.waitForFunction(() => window.handViewer.motionFrames === 1);
-  await page.waitForTimeout(300);  // held: no second frame comes by itself
+  await animationFrames(page, 10);  // held: no second frame comes by itself, in frames that would have shown it
   assert.equal(await motionFrames(page), 1);
   await isNativeFrame(1);
   await page.click('#step-frame');

@@ -7,11 +7,25 @@ import { chromiumEnvironment, chromiumFlags, chromiumPath } from './chromium.mjs
 
 export { serveSite } from '../../../src/web/tools/serve_site.mjs';
 
+// The features Playwright switches off (those of the version package-lock.json
+// pins), and the omnibox's popups: pages of the browser's own UI that
+// headless Chromium loads for each window, at about the cost in CPU of the
+// page under test. Chromium heeds only the last --disable-features given,
+// so Playwright's own is left out and given again here.
+const playwrightFeaturesOff = [
+  'AvoidUnnecessaryBeforeUnloadCheckSync', 'BoundaryEventDispatchTracksNodeRemoval', 'DestroyProfileOnBrowserClose',
+  'DialMediaRouteProvider', 'GlobalMediaControls', 'HttpsUpgrades', 'LensOverlay', 'MediaRouter', 'PaintHolding',
+  'ThirdPartyStoragePartitioning', 'Translate', 'AutoDeElevate', 'RenderDocument', 'OptimizationHints',
+  'msForceBrowserSignIn', 'msEdgeUpdateLaunchServicesPreferredVersion',
+];
+const featuresOff = [...playwrightFeaturesOff, 'WebUIOmniboxPopup', 'WebUIOmniboxAimPopup'];
+
 // Headless Chromium, as every browser the project drives.
 export function launchChromium(extraArgs = []) {
   return chromium.launch({
     executablePath: chromiumPath,
-    args: [...chromiumFlags, ...extraArgs],
+    ignoreDefaultArgs: [`--disable-features=${playwrightFeaturesOff}`],
+    args: [...chromiumFlags, `--disable-features=${featuresOff}`, ...extraArgs],
     env: chromiumEnvironment(),
   });
 }
@@ -60,6 +74,15 @@ export function waitUntilReady(page) {
 
 export function waitUntilIdle(page, timeout = 60000) {
   return page.waitForFunction(() => !window.handViewer.busy(), null, { timeout });
+}
+
+// Resolves once the page has drawn `count` more animation frames: a playing
+// motion shows one frame in each.
+export function animationFrames(page, count) {
+  return page.evaluate(count => new Promise(drawn => {
+    const after = left => (left === 0 ? drawn() : requestAnimationFrame(() => after(left - 1)));
+    after(count);
+  }), count);
 }
 
 // KeyboardEvent.key's names for the keys tests write as characters.
