@@ -79,34 +79,52 @@ test('holding a button repeats its key; letting go, sliding off or a cancelled t
   let box;  // sliding off may scroll the page: found again for each hold
   const off = () => [{ x: box.x + box.width / 2, y: box.y - 80 }];
 
-  // Each press of '.' turns 5 degrees: about 1 + (hold - 500 ms) / 33 ms presses.
-  const turnsDuring = async (holdMs, end) => {
+  // Each press of '.' turns 5 degrees. A hold lasts until the key has been
+  // pressed `presses` times (after about half a second, a press every
+  // 33 ms), or, for a tap, a fixed 50 ms: too short for a repeat to come.
+  // The pose is noted as the button is let go, left or cancelled, in the
+  // page: a press made before may still be served, one waiting behind it
+  // too, then nothing more.
+  const turnsDuring = async (presses, end) => {
     const start = (await stateOf(page)).rotY;
     box = await padButton(page, '.').boundingBox();
+    await padButton(page, '.').evaluate(button => {
+      window.holdEnd?.abort();
+      window.holdEnd = new AbortController();
+      window.turnAtEnd = null;
+      for (const type of ['pointerup', 'pointerleave', 'pointercancel'])
+        button.addEventListener(type, () => { window.turnAtEnd ??= window.handViewer.state().rotY; },
+                                { signal: window.holdEnd.signal });
+    });
     const on = [{ x: box.x + box.width / 2, y: box.y + box.height / 2 }];
     await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: on });
-    await page.waitForTimeout(holdMs);
+    if (presses === 1)
+      await page.waitForTimeout(50);
+    else
+      await page.waitForFunction(until => window.handViewer.state().rotY >= until, start + 5 * presses);
     await end();
     await waitUntilIdle(page);
-    const ended = (await stateOf(page)).rotY;
+    const [atEnd, ended] = await page.evaluate(() => [window.turnAtEnd, window.handViewer.state().rotY]);
+    assert.ok(atEnd !== null && ended - atEnd <= 10, `${(ended - atEnd) / 5} presses served after the end`);
+    // A fixed wait: what it checks is that no repeat comes, which no event tells.
     await page.waitForTimeout(400);
     await waitUntilIdle(page);
     assert.equal((await stateOf(page)).rotY, ended, 'nothing after the hold ended');
     return (ended - start) / 5;
   };
 
-  const released = await turnsDuring(1000, () =>
+  const released = await turnsDuring(10, () =>
     touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }));
-  assert.ok(released >= 6 && released <= 25, `${released} presses in a 1 s hold`);
-  const slidOff = await turnsDuring(800, () =>
+  assert.ok(released >= 10, `${released} presses in a hold of 10`);
+  const slidOff = await turnsDuring(4, () =>
     touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: off() }));
   await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  assert.ok(slidOff >= 3 && slidOff <= 18, `${slidOff} presses before sliding off`);
-  const cancelled = await turnsDuring(800, () =>
+  assert.ok(slidOff >= 4, `${slidOff} presses in a hold of 4 before sliding off`);
+  const cancelled = await turnsDuring(4, () =>
     touch.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] }));
-  assert.ok(cancelled >= 3 && cancelled <= 18, `${cancelled} presses before the cancel`);
+  assert.ok(cancelled >= 4, `${cancelled} presses in a hold of 4 before the cancel`);
   // A short tap is one press.
-  assert.equal(await turnsDuring(50, () =>
+  assert.equal(await turnsDuring(1, () =>
     touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] })), 1);
   await expectNoErrors(session);
 });
