@@ -4,6 +4,7 @@
 #include <X11/keysym.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -137,13 +138,18 @@ TEST_F(Installed, DesktopEntryValidatesAndOpensTheWindowWithoutATerminal)
 
 class DebianPackage : public Installed {
 protected:
+    // The package that ctest made once for these tests (its debian-package
+    // test), or, run without it, one made here.
     static void SetUpTestSuite()
     {
         ViewerTest::SetUpTestSuite();
         prefix = makeScratchFolder();
-        installResult = runShell("cd " + prefix + " && cpack -G DEB --config " + buildFolder +
-                                 "/CPackConfig.cmake");
-        package = runShell("ls " + prefix + "/*.deb").output;
+        const char* made = std::getenv("HAND_DEBIAN_PACKAGE_DIR");
+        const std::string folder = made ? made : prefix;
+        installResult = made ? runShell("ls " + folder + "/*.deb")
+                             : runShell("cd " + prefix + " && cpack -G DEB --config " + buildFolder +
+                                        "/CPackConfig.cmake");
+        package = runShell("ls " + folder + "/*.deb").output;
         package = package.substr(0, package.find('\n'));
     }
 
