@@ -32,8 +32,9 @@ before(() => { native = nativePictures(poses); });
 
 const numbersNear = (a, b, label) => a.forEach((value, e) => assert.ok(Math.abs(value - b[e]) <= 1e-4, `${label}[${e}]`));
 
-// The engines side by side, each with its own browser (and screen): they
-// mostly wait on the page's frames. Within one, a test at a time.
+// The engines side by side, each with its own browser (and screen), so that
+// what one waits on (its frames, its driver) leaves the cores to the others.
+// Within one, a test at a time.
 describe('every engine', { concurrency: true }, () => {
   for (const name of engines) {
     describe(name, { concurrency: 1 }, () => {
