@@ -180,7 +180,11 @@ describe('every engine', { concurrency: true }, () => {
         assert.equal(await motionFrames(tab), frames);
 
         // During a motion, 1,000 keys wait; the ones past them are dropped.
+        // The motion is held at its first frame: on a busy machine it could
+        // otherwise end before the driver sends the keys.
+        await tab.evaluate(() => window.handViewer.pause());
         await tab.press('-');
+        await tab.waitFor(() => window.handViewer.busy());
         await tab.evaluate(() => {
           for (let i = 0; i < 1005; i++)
             document.body.dispatchEvent(new KeyboardEvent('keydown', { key: '.', bubbles: true }));
